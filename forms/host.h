@@ -53,7 +53,7 @@ enum class WaitResult { Event, Timeout, Shutdown };
 struct FrameMetrics {
   int fixed_frame = 3;     // fixed single, fixed dialog, fixed tool window
   int sizable_frame = 4;   // sizable, sizable tool window
-  int caption = 18;        // title bar height below the frame
+  int caption = 19;        // title bar height below the frame, its bottom line included
   int tool_caption = 15;   // title bar of a tool window
 };
 

@@ -106,5 +106,9 @@ struct ScrollLook {
 void DrawVerticalScrollBar(Bitmap& target, const Rect& r, const ScrollLook& look, const Rect& clip);
 enum class ScrollHit { None, LineUp, LineDown, PageUp, PageDown, Thumb };
 ScrollHit HitVerticalScrollBar(const Rect& r, const ScrollLook& look, int x, int y);
+// Where the thumb lies (empty when the bar shows none), and the position a thumb dragged so
+// that its top is at `thumb_top` stands for, clamped to 0 .. range - page.
+Rect VerticalThumbRect(const Rect& r, const ScrollLook& look);
+int VerticalPositionForThumb(const Rect& r, const ScrollLook& look, int thumb_top);
 
 }  // namespace forms::look

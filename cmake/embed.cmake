@@ -1,0 +1,18 @@
+# Turns binary files into C++ arrays so that windows carry their pictures inside the program.
+# Run as a script: cmake -DOUT=file.cpp -DNAMESPACE=ns -DFILES="sym=path;..." -P embed.cmake
+set(body "// Generated from the files under assets/; do not edit.\n#include <cstddef>\n\nnamespace ${NAMESPACE} {\n")
+foreach(pair ${FILES})
+  string(REPLACE "=" ";" parts "${pair}")
+  list(GET parts 0 symbol)
+  list(GET parts 1 path)
+  file(READ "${path}" hex HEX)
+  string(LENGTH "${hex}" hex_length)
+  math(EXPR size "${hex_length} / 2")
+  string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
+  string(REGEX REPLACE "((0x..,){32})" "\\1\n" bytes "${bytes}")
+  string(APPEND body "extern const unsigned char ${symbol}[${size}] = {\n${bytes}\n};\n")
+  string(APPEND body "extern const std::size_t ${symbol}_size = ${size};\n")
+endforeach()
+string(APPEND body "}  // namespace ${NAMESPACE}\n")
+file(WRITE "${OUT}.tmp" "${body}")
+file(COPY_FILE "${OUT}.tmp" "${OUT}" ONLY_IF_DIFFERENT)
