@@ -36,7 +36,8 @@ struct Rect {
   friend bool operator==(const Rect&, const Rect&) = default;
 };
 
-// 0x00RRGGBB: the layout of a 32-bit DIB on Windows and of SDL's ARGB8888.
+// 0x00RRGGBB: the layout of a 32-bit DIB on Windows and of SDL's ARGB8888. Pictures decoded
+// from PNG keep their alpha in the top byte (an icon's mask); drawing and presenting ignore it.
 using Pixel = std::uint32_t;
 
 constexpr Pixel MakePixel(int r, int g, int b) {

@@ -256,8 +256,9 @@ void Runtime::PumpUntil(const std::function<bool()>& done) {
     InputEvent event;
     const WaitResult r = host_.Wait(NextDue(), event);
     if (r == WaitResult::Shutdown) throw HostShutdown{};
+    // Ticks come only when no input is waiting, as the desktop hands out timer messages last.
     if (r == WaitResult::Event) HandleInput(event);
-    FireDueTimers();
+    else FireDueTimers();
   }
 }
 
