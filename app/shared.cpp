@@ -8,13 +8,13 @@ namespace skelder {
 
 std::string AppFolder() { return forms::Runtime::Current().AppPath(); }
 
+// Single precision, rounded half to even, then halved in whole numbers toward zero.
+std::int32_t CenteredEdge(float screen, float window) { return forms::IntDiv(forms::CLng(screen - window), 2); }
+
 void CenterOnScreen(forms::Form& window) {
   forms::Runtime& rt = window.runtime();
-  // Single precision, rounded half to even, then halved in whole numbers toward zero.
-  const float width_gap = rt.ScreenWidth() - static_cast<float>(window.Width());
-  window.set_Left(forms::IntDiv(forms::CLng(width_gap), 2));
-  const float height_gap = rt.ScreenHeight() - static_cast<float>(window.Height());
-  window.set_Top(forms::IntDiv(forms::CLng(height_gap), 2));
+  window.set_Left(CenteredEdge(rt.ScreenWidth(), static_cast<float>(window.Width())));
+  window.set_Top(CenteredEdge(rt.ScreenHeight(), static_cast<float>(window.Height())));
 }
 
 void PlaySoundCue(std::string_view relative_path) {

@@ -1,6 +1,7 @@
 // The steps many window handlers share.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,9 @@ std::string AppFolder();
 
 // Places `window` in the middle of the screen by its outer size, in twips; nothing is clamped.
 void CenterOnScreen(forms::Form& window);
+
+// The edge that centres `window` twips on `screen` twips, as CenterOnScreen works it out.
+std::int32_t CenteredEdge(float screen, float window);
 
 // Starts AppFolder + `relative_path` playing and returns at once, whatever became of it.
 void PlaySoundCue(std::string_view relative_path);

@@ -224,6 +224,7 @@ void Runtime::Dispatch(Form& form, const std::function<void()>& handler) {
 
 std::int64_t Runtime::NextDue() const {
   std::int64_t next = -1;
+  if (ending_) return next;  // no more ticks: waiting on a due one would spin under the report
   for (const auto& e : loaded_) {
     if (e->loading) continue;
     for (const Timer* t : e->form->timers())

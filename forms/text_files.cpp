@@ -26,7 +26,7 @@ constexpr int kHighestNumber = 511;
                                               ? 0
                                               : path.find_last_of("/\\"));
       struct stat st {};
-      if (!folder.empty() && ::stat(folder.c_str(), &st) != 0) Raise(err::PathNotFound, detail);
+      if (!folder.empty() && ::stat(LocalPath(folder).c_str(), &st) != 0) Raise(err::PathNotFound, detail);
       Raise(err::FileNotFound, detail);
     }
     case ENOTDIR: Raise(err::PathNotFound, detail);
