@@ -22,11 +22,10 @@ constexpr int kHighestNumber = 511;
   switch (error_code) {
     case ENOENT: {
       // A missing folder on the way is another error than a missing file.
-      std::string folder = path.substr(0, path.find_last_of("/\\") == std::string::npos
-                                              ? 0
-                                              : path.find_last_of("/\\"));
+      const size_t cut = path.find_last_of("/\\");
       struct stat st {};
-      if (!folder.empty() && ::stat(LocalPath(folder).c_str(), &st) != 0) Raise(err::PathNotFound, detail);
+      if (cut != std::string::npos && cut > 0 && ::stat(LocalPath(path.substr(0, cut)).c_str(), &st) != 0)
+        Raise(err::PathNotFound, detail);
       Raise(err::FileNotFound, detail);
     }
     case ENOTDIR: Raise(err::PathNotFound, detail);
