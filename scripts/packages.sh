@@ -3,11 +3,11 @@
 
 skelder_packages=(
   g++ make cmake pkg-config
-  libsdl2-dev libfreetype-dev libfontconfig-dev fonts-liberation2 libstb-dev
+  libsdl2-dev libx11-dev libfreetype-dev libfontconfig-dev fonts-liberation2 libstb-dev
   googletest libgtest-dev libbenchmark-dev
   xdg-utils
 )
-skelder_test_packages=(xvfb xauth xdotool x11-utils imagemagick)
+skelder_test_packages=(xvfb xdotool x11-utils imagemagick)
 
 skelder_install() {
   local missing=()
