@@ -11,23 +11,6 @@ FontFace PaintContext::Face(const FontDesc& font) const {
   return {font.name, font.size * 20.0 / twips_per_pixel, font.bold, font.italic};
 }
 
-namespace {
-
-look::FrameLook LookOf(const WindowSpec& spec) {
-  look::FrameLook l;
-  l.border = spec.border;
-  l.title_bar = spec.title_bar;
-  l.caption = spec.title;
-  l.close_box = spec.close_box;
-  l.min_box = spec.min_box;
-  l.max_box = spec.max_box;
-  l.maximized = spec.maximized;
-  l.icon = spec.icon;
-  return l;
-}
-
-}  // namespace
-
 Form::Form(Runtime& runtime, const FormDesc& desc)
     : runtime_(runtime),
       name_(desc.name),
@@ -136,7 +119,7 @@ void Form::Move(double left, double top) {
 const Bitmap& Form::Render(PaintContext& ctx) {
   if (!dirty_ && !image_.empty()) return image_;
   const WindowSpec spec = Spec();
-  look::FrameLook l = LookOf(spec);
+  look::FrameLook l = look::FrameLookOf(spec);
   l.active = active_;
   if (image_.size() != Size{spec.outer.width, spec.outer.height})
     image_ = Bitmap(spec.outer.width, spec.outer.height);

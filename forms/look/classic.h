@@ -49,6 +49,9 @@ struct FrameLook {
   const Bitmap* icon = nullptr;  // shown at the title bar's left unless a tool window
 };
 
+// The look of a window the host is asked to show.
+FrameLook FrameLookOf(const WindowSpec& spec);
+
 // Pixels of frame (each side) and of title bar for `look`; 0 and 0 for BorderStyle::None.
 int FrameThickness(const FrameLook& look, const FrameMetrics& metrics);
 int CaptionHeight(const FrameLook& look, const FrameMetrics& metrics);

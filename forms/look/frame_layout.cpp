@@ -16,6 +16,19 @@ bool IsToolWindow(BorderStyle border) {
   return border == BorderStyle::FixedToolWindow || border == BorderStyle::SizableToolWindow;
 }
 
+FrameLook FrameLookOf(const WindowSpec& spec) {
+  FrameLook l;
+  l.border = spec.border;
+  l.title_bar = spec.title_bar;
+  l.caption = spec.title;
+  l.close_box = spec.close_box;
+  l.min_box = spec.min_box;
+  l.max_box = spec.max_box;
+  l.maximized = spec.maximized;
+  l.icon = spec.icon;
+  return l;
+}
+
 FontFace DialogFont(int twips_per_pixel, bool bold) {
   FontFace face;
   face.name = "MS Sans Serif";

@@ -34,18 +34,6 @@ InputEvent MakeEvent(InputEvent::Kind kind, WindowId window, int modifiers) {
   return e;
 }
 
-look::FrameLook LookOf(const WindowSpec& spec) {
-  look::FrameLook l;
-  l.border = spec.border;
-  l.title_bar = spec.title_bar;
-  l.caption = spec.title;
-  l.close_box = spec.close_box;
-  l.min_box = spec.min_box;
-  l.max_box = spec.max_box;
-  l.maximized = spec.maximized;
-  return l;
-}
-
 // A point of the window in the runtime's image, and in its client area.
 Point ImagePoint(const HostWindow& w, int x, int y) { return {x + w.place.shown.left, y + w.place.shown.top}; }
 Point ClientPoint(const HostWindow& w, int x, int y) {
@@ -62,7 +50,7 @@ bool OnDrawnCloseBox(const HostWindow& w, int x, int y) {
   if (w.place.decorated || !w.spec.title_bar) return false;
   const Point p = ImagePoint(w, x, y);
   const Size outer{w.spec.outer.width, w.spec.outer.height};
-  return look::HitNonClient(outer, LookOf(w.spec), FrameMetrics{}, p.x, p.y) == look::NonClientHit::CloseBox;
+  return look::HitNonClient(outer, look::FrameLookOf(w.spec), FrameMetrics{}, p.x, p.y) == look::NonClientHit::CloseBox;
 }
 
 }  // namespace
