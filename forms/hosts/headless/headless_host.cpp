@@ -68,20 +68,16 @@ void HeadlessHost::QueueWait(std::int64_t ms) {
 
 void HeadlessHost::QueueKey(const std::string& name) {
   const KeyStroke k = ParseKey(name);
-  QueueInput([this, k](InputEvent& e) {
-    e = {};
-    e.kind = InputEvent::Kind::KeyDown;
-    e.window = active_window();
-    e.key = k.key;
-    e.modifiers = k.modifiers;
-    return e.window != 0;
-  });
-  if (k.ch) {
-    QueueInput([this, k](InputEvent& e) {
+  // Every key goes down; one that gives a character then gives it. Both go to the window that
+  // is active when the step is reached.
+  for (auto kind : {InputEvent::Kind::KeyDown, InputEvent::Kind::KeyChar}) {
+    if (kind == InputEvent::Kind::KeyChar && !k.ch) break;
+    QueueInput([this, k, kind](InputEvent& e) {
       e = {};
-      e.kind = InputEvent::Kind::KeyChar;
+      e.kind = kind;
       e.window = active_window();
-      e.ch = k.ch;
+      e.key = kind == InputEvent::Kind::KeyDown ? k.key : 0;
+      e.ch = kind == InputEvent::Kind::KeyChar ? k.ch : 0;
       e.modifiers = k.modifiers;
       return e.window != 0;
     });
