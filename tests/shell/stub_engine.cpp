@@ -1,5 +1,6 @@
 // Stands in for the game engine: reports how it was started to the file named by
-// STUB_ENGINE_OUT, late enough that a caller who waited for it would be seen to.
+// STUB_ENGINE_OUT (or, when that names a folder, to a file named by its process id there), late
+// enough that a caller who waited for it would be seen to.
 #include <dirent.h>
 #include <limits.h>
 #include <unistd.h>
@@ -49,10 +50,15 @@ int main(int argc, char** argv) {
   for (int i = 0; i < argc; ++i) text += "arg=" + std::string(argv[i]) + "\n";
 
   // Renamed into place so a reader never sees half a report.
-  const std::string part = std::string(out) + ".part";
+  std::string report = out;
+  if (DIR* folder = opendir(out)) {
+    closedir(folder);
+    report += "/" + std::to_string(getpid());
+  }
+  const std::string part = report + ".part";
   FILE* file = std::fopen(part.c_str(), "w");
   if (file == nullptr) return 3;
   std::fwrite(text.data(), 1, text.size(), file);
   if (std::fclose(file) != 0) return 3;
-  return std::rename(part.c_str(), out) == 0 ? 0 : 3;
+  return std::rename(part.c_str(), report.c_str()) == 0 ? 0 : 3;
 }
