@@ -20,5 +20,7 @@ SKELDER_PICTURE(kButtonEmail)
 SKELDER_PICTURE(kButtonRequirements)
 SKELDER_PICTURE(kButtonQuit)
 SKELDER_PICTURE(kProgramIcon)
+SKELDER_PICTURE(kRequirementsPage)
+SKELDER_PICTURE(kSystemIcon)
 
 }  // namespace skelder::assets

@@ -16,5 +16,7 @@ extern const forms::Picture kButtonEmail;
 extern const forms::Picture kButtonRequirements;
 extern const forms::Picture kButtonQuit;
 extern const forms::Picture kProgramIcon;   // 32 x 32, transparent where masked
+extern const forms::Picture kRequirementsPage;  // 640 x 480
+extern const forms::Picture kSystemIcon;        // 32 x 32, the requirements window's own
 
 }  // namespace skelder::assets
