@@ -242,6 +242,8 @@ struct FrameDesc {
 class Frame : public Control, public Container {
  public:
   Frame(Container& parent, const FrameDesc& desc);
+  const std::string& Caption() const { return caption_; }
+  Color ForeColor() const { return fore_color_; }
   Form& form() override { return Control::form(); }
   void Paint(Bitmap& image, const Rect& at, const Rect& clip, PaintContext& ctx) override;
 

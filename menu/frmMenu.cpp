@@ -6,7 +6,10 @@
 #include "app/shared.h"
 #include "app/shell_open.h"
 #include "assets/pictures.h"
+#include "credits/frmCredits.h"
 #include "forms/runtime.h"
+#include "info/frmAuthor.h"
+#include "info/frmSystem.h"
 
 namespace skelder {
 
@@ -73,16 +76,25 @@ void frmMenu::Image2_Click() {
   ShellOpen(settings::kWebAddress);
 }
 
-// The about, credits and requirements windows come with their own windows' files.
-void frmMenu::Image3_Click() { PlaySoundCue(kClickSound); }
-void frmMenu::Image4_Click() { PlaySoundCue(kClickSound); }
+void frmMenu::Image3_Click() {
+  PlaySoundCue(kClickSound);
+  runtime().Show<frmAuthor>(forms::ShowMode::Modal);
+}
+
+void frmMenu::Image4_Click() {
+  PlaySoundCue(kClickSound);
+  runtime().Show<frmCredits>();
+}
 
 void frmMenu::Image5_Click() {
   PlaySoundCue(kClickSound);
   ShellOpen(std::string("mailto:") + settings::kMailAddress);
 }
 
-void frmMenu::Image6_Click() { PlaySoundCue(kClickSound); }
+void frmMenu::Image6_Click() {
+  PlaySoundCue(kClickSound);
+  runtime().Show<frmSystem>();
+}
 
 void frmMenu::Image7_Click() {
   PlaySoundCue(kClickSound);

@@ -44,11 +44,11 @@ TEST(SoundCues, StudioAtTheLogoSilenceAtTheTitleOpeningAtTheMenu) {
 // Each cue starts at once and stops what plays: the host hears every one, in order.
 TEST(SoundCues, EveryClickStartsTheClickSoundAnew) {
   LauncherRun run;
-  const forms::Rect credits = FaceRect(ButtonNamed("Image4"), 15);
+  const forms::Rect web_site = FaceRect(ButtonNamed("Image2"), 15);
   run.Wait(4100);
-  run.Click(credits.left + 5, credits.top + 5);
+  run.Click(web_site.left + 5, web_site.top + 5);
   run.Wait(30);
-  run.Click(credits.left + 5, credits.top + 5);
+  run.Click(web_site.left + 5, web_site.top + 5);
   run.Wait(100);
   run.Run();
   const std::string click = run.folder() + "/sound/Click.wav";
@@ -76,9 +76,9 @@ TEST_P(MissingSoundFile, DefaultSoundPlaysAndTheChainGoesOn) {
   const MissingSound& c = GetParam();
   LauncherRun run;
   run.app().Remove(c.file);
-  const forms::Rect credits = FaceRect(ButtonNamed("Image4"), 15);
+  const forms::Rect web_site = FaceRect(ButtonNamed("Image2"), 15);
   run.Wait(4100);
-  run.Click(credits.left + 5, credits.top + 5);
+  run.Click(web_site.left + 5, web_site.top + 5);
   run.Wait(100);
   EXPECT_EQ(run.Run(), 0);
 
