@@ -182,7 +182,7 @@ TEST(CreditsButton, AfterOkTheWindowReadsTheFileAnewAndRollsFromTheBottom) {
     for (int i = 1; i <= roll->LineCount; ++i) into.push_back(roll->CreditLines.at(i));
   };
   run.At([&] { read(first); });
-  ClickControl(run.host(), "frmCredits", "cmdOk");
+  runtime_test::QueueControlClick(run.host(), "frmCredits", "cmdOk");
   run.At([&] { WriteCredits(run.folder(), "New first\r\nNew second\r\n"); });
   run.Wait(100);
   ClickButton(run, "Image4");

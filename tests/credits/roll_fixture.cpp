@@ -32,26 +32,6 @@ forms::Pixel LoadedRoll::InkAt(int y) const {
   return Shown().at(kInkColumn, y + 5);
 }
 
-void ClickControl(forms::HeadlessHost& host, const std::string& form, const std::string& control) {
-  using Kind = forms::InputEvent::Kind;
-  for (Kind kind : {Kind::MouseMove, Kind::MouseDown, Kind::MouseUp}) {
-    host.QueueInput([form, control, kind](forms::InputEvent& e) {
-      const forms::Form* f = forms::Runtime::Current().FormNamed(form);
-      const forms::Control* c = f ? runtime_test::ControlNamed(*f, control) : nullptr;
-      if (!c || !f->window()) return false;
-      const forms::Rect r = c->ClientRect();
-      e = {};
-      e.kind = kind;
-      e.window = f->window();
-      e.x = r.left + r.width / 2;
-      e.y = r.top + r.height / 2;
-      e.button = kind == Kind::MouseMove ? 0 : forms::kLeftButton;
-      e.buttons = kind == Kind::MouseDown ? forms::kLeftButton : 0;
-      return true;
-    });
-  }
-}
-
 void CloseWindow(forms::HeadlessHost& host, const std::string& form) {
   host.QueueInput([form](forms::InputEvent& e) {
     const forms::Form* f = forms::Runtime::Current().FormNamed(form);

@@ -45,10 +45,6 @@ class LoadedRoll {
 // The middle column of a one-letter line, on picBuffer and picOut at 15 twips per pixel.
 inline constexpr int kInkColumn = 214;
 
-// Queues a press and release of the left button on the middle of `control` of the loaded window
-// `form`, both named as the record names them.
-void ClickControl(forms::HeadlessHost& host, const std::string& form, const std::string& control);
-
 // Queues the platform's request to close the loaded window `form` (its close box).
 void CloseWindow(forms::HeadlessHost& host, const std::string& form);
 

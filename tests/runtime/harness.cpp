@@ -100,11 +100,13 @@ void Desk::Close(const std::string& form) {
   });
 }
 
-void Desk::Click(const std::string& form, const std::string& control) {
+void Desk::Click(const std::string& form, const std::string& control) { QueueControlClick(host, form, control); }
+
+void QueueControlClick(forms::HeadlessHost& host, const std::string& form, const std::string& control) {
   using Kind = forms::InputEvent::Kind;
   for (Kind kind : {Kind::MouseMove, Kind::MouseDown, Kind::MouseUp}) {
-    host.QueueInput([this, form, control, kind](forms::InputEvent& e) {
-      const forms::Form* f = runtime.FormNamed(form);
+    host.QueueInput([form, control, kind](forms::InputEvent& e) {
+      const forms::Form* f = forms::Runtime::Current().FormNamed(form);
       const forms::Control* c = f ? ControlNamed(*f, control) : nullptr;
       if (!c || !f->window()) return false;
       const forms::Rect r = c->ClientRect();

@@ -100,6 +100,10 @@ forms::RuntimeError Raised(Step&& step) {
   return {0, "nothing raised"};
 }
 
+// Queues a left click in the middle of `control` of the window `form`, both found by name when
+// the step is reached.
+void QueueControlClick(forms::HeadlessHost& host, const std::string& form, const std::string& control);
+
 // The control of `form` called `name`, or nullptr.
 forms::Control* ControlNamed(const forms::Form& form, const std::string& name);
 
