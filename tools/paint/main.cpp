@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/settings.h"
 #include "forms/bitmap.h"
 #include "tools/paint/credits.h"
 #include "tools/paint/icons.h"
@@ -25,12 +26,13 @@ int main(int argc, char** argv) {
     forms::WritePng(logo.ToBitmap(), (out / "pictures/studio_logo.png").string());
     forms::WritePng(paint::PaintTitle().ToBitmap(), (out / "pictures/title.png").string());
     forms::WritePng(paint::PaintBackdrop(logo).ToBitmap(), (out / "pictures/menu_backdrop.png").string());
+    const std::string short_name = skelder::settings::kAuthorShortName;
     const struct {
       const char* file;
-      const char* label;
-    } faces[] = {{"button_play", "PLAY Game"},       {"button_website", "Web-Site"},
-                 {"button_about", "About Dan"},      {"button_credits", "Game Credit's"},
-                 {"button_email", "Email Dan"},      {"button_requirements", "Requirement's"},
+      std::string label;
+    } faces[] = {{"button_play", "PLAY Game"},           {"button_website", "Web-Site"},
+                 {"button_about", "About " + short_name}, {"button_credits", "Game Credit's"},
+                 {"button_email", "Email " + short_name}, {"button_requirements", "Requirement's"},
                  {"button_quit", "Quit - Exit"}};
     for (const auto& f : faces)
       forms::WritePng(paint::PaintButtonFace(f.label).ToBitmap(),

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "app/settings.h"
 #include "tools/paint/backdrop.h"
 #include "tools/paint/effects.h"
 #include "tools/paint/noise.h"
@@ -46,7 +47,7 @@ void PaintTitleBand(Canvas& c) {
   }, 1.6f, 0.5f, 0.6f);
 
   Font credit({Face::SansRegular, 10, true});
-  c.Paint(Text(credit, "Written & Programmed by Daniel Ashcroft", mid, 55, Align::Center), Rgb(40, 210, 60));
+  c.Paint(Text(credit, std::string("Written & Programmed by ") + skelder::settings::kAuthorFullName, mid, 55, Align::Center), Rgb(40, 210, 60));
 }
 
 }  // namespace paint::backdrop

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "app/settings.h"
 #include "tools/paint/effects.h"
 #include "tools/paint/noise.h"
 #include "tools/paint/pictures.h"
@@ -152,7 +153,7 @@ void PaintHeading(Canvas& c) {
   }, 2.2f, 0.55f, 0.6f);
 
   Font by({Face::SerifItalic, 17, false});
-  c.Paint(Text(by, "by Daniel Ashcroft", kCx, 94, Align::Center), Rgb(196, 190, 180));
+  c.Paint(Text(by, std::string("by ") + skelder::settings::kAuthorFullName, kCx, 94, Align::Center), Rgb(196, 190, 180));
 
   Font edition({Face::SerifBoldItalic, 14, false});
   Font version({Face::SansBold, 11, true});
