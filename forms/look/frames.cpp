@@ -92,15 +92,8 @@ void DrawGlyph(Bitmap& image, const Rect& box, Glyph glyph, int dx, int dy, Pixe
 }
 
 void DrawCaptionBox(Bitmap& image, const Rect& box, Glyph glyph, bool enabled, const Rect& clip) {
-  if (box.empty()) return;
-  image.fill(Inset(box, kEdge), kButtonFace, clip);
-  DrawRaisedEdge(image, box, clip);
-  if (enabled) {
-    DrawGlyph(image, box, glyph, 0, 0, kButtonText, clip);
-  } else {
-    DrawGlyph(image, box, glyph, 1, 1, kButtonHighlight, clip);
-    DrawGlyph(image, box, glyph, 0, 0, kGrayText, clip);
-  }
+  DrawGlyphButton(image, box, enabled, clip,
+                  [&](int dx, int dy, Pixel colour) { DrawGlyph(image, box, glyph, dx, dy, colour, clip); });
 }
 
 }  // namespace

@@ -43,4 +43,16 @@ void DrawEmbossedText(FontEngine& fonts, Bitmap& target, const Rect& area, const
   DrawTextIn(fonts, target, area, clip, x, y, face, kGrayText, text);
 }
 
+void DrawGlyphButton(Bitmap& target, const Rect& box, bool enabled, const Rect& clip, const GlyphPainter& glyph) {
+  if (box.empty()) return;
+  target.fill(Inset(box, kEdge), kButtonFace, clip);
+  DrawRaisedEdge(target, box, clip);
+  if (enabled) {
+    glyph(0, 0, kButtonText);
+  } else {
+    glyph(1, 1, kButtonHighlight);
+    glyph(0, 0, kGrayText);
+  }
+}
+
 }  // namespace forms::look

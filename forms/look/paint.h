@@ -1,6 +1,7 @@
 // Clipped pixel primitives the classic look is built from.
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "forms/bitmap.h"
@@ -29,5 +30,10 @@ void DrawTextIn(FontEngine& fonts, Bitmap& target, const Rect& area, const Rect&
 // The disabled look: a highlight copy one pixel down-right under grey text.
 void DrawEmbossedText(FontEngine& fonts, Bitmap& target, const Rect& area, const Rect& clip, int x,
                       int y, const FontFace& face, std::string_view text);
+
+// A small raised button (a caption box, a scroll arrow) with a glyph drawn by `glyph` at an
+// offset in a colour; disabled, the glyph is embossed like disabled text.
+using GlyphPainter = std::function<void(int dx, int dy, Pixel colour)>;
+void DrawGlyphButton(Bitmap& target, const Rect& box, bool enabled, const Rect& clip, const GlyphPainter& glyph);
 
 }  // namespace forms::look

@@ -53,15 +53,8 @@ void DrawArrow(Bitmap& target, const Rect& box, bool up, int dx, int dy, Pixel c
 }
 
 void DrawArrowButton(Bitmap& target, const Rect& box, bool up, bool enabled, const Rect& clip) {
-  if (box.empty()) return;
-  target.fill(Inset(box, kEdge), kButtonFace, clip);
-  DrawRaisedEdge(target, box, clip);
-  if (enabled) {
-    DrawArrow(target, box, up, 0, 0, kButtonText, clip);
-  } else {
-    DrawArrow(target, box, up, 1, 1, kButtonHighlight, clip);
-    DrawArrow(target, box, up, 0, 0, kGrayText, clip);
-  }
+  DrawGlyphButton(target, box, enabled, clip,
+                  [&](int dx, int dy, Pixel colour) { DrawArrow(target, box, up, dx, dy, colour, clip); });
 }
 
 }  // namespace
