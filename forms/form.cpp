@@ -29,12 +29,9 @@ Form::Form(Runtime& runtime, const FormDesc& desc)
       client_px_{runtime.ToPixels(desc.width), runtime.ToPixels(desc.height)},
       hwnd_(runtime.NewWindowHandle()) {
   // The stored place is the client area's; the window's own place is its outer corner.
-  look::FrameLook l;
-  l.border = border_;
-  l.title_bar = HasTitleBar();
-  const FrameMetrics m = runtime.host().Frames();
-  left_ = desc.left - runtime.ToTwips(look::FrameThickness(l, m));
-  top_ = desc.top - runtime.ToTwips(look::FrameThickness(l, m) + look::CaptionHeight(l, m));
+  const Rect client = ClientInImage();
+  left_ = desc.left - runtime.ToTwips(client.left);
+  top_ = desc.top - runtime.ToTwips(client.top);
 }
 
 Form::~Form() = default;

@@ -29,7 +29,6 @@ class HeadlessHost : public Host {
   void QueueInput(std::function<bool(InputEvent&)> make);
   // Something to do when the step is reached, at that moment of the clock (a screenshot).
   void QueueAction(std::function<void()> action);
-  bool ScriptDone() const { return steps_.empty(); }
 
   // --- what happened ---
   const std::vector<std::string>& sounds() const { return sounds_; }  // resolved paths; "" default
